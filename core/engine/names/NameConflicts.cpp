@@ -10,11 +10,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <utility>
 
 QString invalidNameDetail(QStringView newName)
@@ -232,7 +232,8 @@ public:
             m_refused.assign(lanes(), {});
         }
         if (step < kRounds) {
-            eachLane(step, [this](size_t lane, size_t from, size_t to) { look(lane, from, to); });
+            eachLane(step,
+                     [this](size_t, size_t lane, size_t from, size_t to) { look(lane, from, to); });
             m_anyMover = m_anyMover || std::any_of(m_moverCounts.begin(), m_moverCounts.end(),
                                                    [](size_t c) { return c != 0; });
             return false;
@@ -250,24 +251,28 @@ public:
             // The partitions in rounds, each thread a run of them.
             const size_t round = size_t(step - kRounds - 1);
             if (m_anyMover)
-                eachLane(round, [&](size_t lane, size_t, size_t) {
+                eachLane(round, [&](size_t thread, size_t lane, size_t, size_t) {
                     for (size_t p = parts * lane / lanes(); p < parts * (lane + 1) / lanes(); ++p)
-                        markPartition(m_scratch[lane % m_threads], p);
+                        markPartition(m_scratch[thread], p);
                 });
             return false;
         }
         if (m_rows.problems.size() != m_rows.rows.size())
             m_rows.problems.reset(m_rows.rows.size());
         for (size_t round = 0; round < kRounds; ++round)
-            eachLane(round, [this](size_t lane, size_t from, size_t to) { mark(lane, from, to); });
+            eachLane(round,
+                     [this](size_t, size_t lane, size_t from, size_t to) { mark(lane, from, to); });
         return true;
     }
 
 private:
-    // The rows and the partitions are cut into lanes, a lane for each thread in each of
-    // kRounds rounds: the longest steps take a round each.
+    // The rows and the partitions are cut into lanes, the same number in each of kRounds
+    // rounds: the longest steps take a round each. Several lanes for each thread, taken in
+    // turn: a thread that starts late or runs slow (on a busy machine) then does fewer, where
+    // with one lane each the other thread would wait for it.
     static constexpr int kRounds = 2;
-    size_t lanes() const { return m_threads * kRounds; }
+    size_t lanesPerRound() const { return m_threads == 1 ? 1 : m_threads * 8; }
+    size_t lanes() const { return lanesPerRound() * kRounds; }
 
     static int partitionBitsFor(size_t n)
     {
@@ -283,22 +288,18 @@ private:
         return m_partitionBits == 0 ? 0 : hash >> (32 - m_partitionBits);
     }
 
-    // work(lane, from, to) for the lanes of one round, one thread each; from and to bound
-    // the lane's rows, the same every time.
+    // work(thread, lane, from, to) for each lane of one round, on the thread (numbered from
+    // 0) that takes it; from and to bound the lane's rows, the same every time.
     template <typename Work> void eachLane(size_t round, const Work &work)
     {
         const size_t n = m_rows.rows.size();
         const size_t count = lanes();
-        const auto run = [&](size_t t) {
-            const size_t lane = round * m_threads + t;
-            work(lane, n * lane / count, n * (lane + 1) / count);
-        };
-        std::vector<std::thread> helpers;
-        for (size_t t = 1; t < m_threads; ++t)
-            helpers.emplace_back(run, t);
-        run(0);
-        for (std::thread &helper : helpers)
-            helper.join();
+        const size_t end = (round + 1) * lanesPerRound();
+        std::atomic<size_t> next{round * lanesPerRound()};
+        RowThreads::onThreads(m_threads, [&](size_t thread) {
+            for (size_t lane; (lane = next.fetch_add(1, std::memory_order_relaxed)) < end;)
+                work(thread, lane, n * lane / count, n * (lane + 1) / count);
+        });
     }
 
     // Each row on its own: refused names and movers found, names hashed and counted by
@@ -371,7 +372,7 @@ private:
         if (!m_loadedKnown)
             m_keys.loaded.resize(starts(m_loadedCounts, m_keys.loadedStarts));
         for (size_t round = 0; round < kRounds; ++round)
-            eachLane(round, [&](size_t lane, size_t from, size_t to) {
+            eachLane(round, [&](size_t, size_t lane, size_t from, size_t to) {
                 size_t *movers = &m_moverCounts[lane * parts];
                 size_t *loaded = m_loadedKnown ? nullptr : &m_loadedCounts[lane * parts];
                 for (size_t i = from; i < to; ++i) {
