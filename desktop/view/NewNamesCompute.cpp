@@ -125,8 +125,7 @@ void NewNamesCompute::startMarking(bool inSteps, bool thenComputed)
         markNextStep();
         return;
     }
-    while (!m_marking->step()) {
-    }
+    m_marking->finish();
     finishMarking();
 }
 

@@ -214,55 +214,39 @@ public:
     bool step()
     {
         const int step = m_next++;
-        const size_t parts = size_t(1) << m_partitionBits;
-        if (step == 0) {
-            const size_t n = m_rows.rows.size();
-            m_flags.assign(n, 0);
-            if (m_newNameHashes) {
-                m_moverHashes = m_newNameHashes->hashes();
-            } else {
-                m_newHashes.resize(n);
-                m_moverHashes = m_newHashes.data();
-            }
-            m_moverCounts.assign(lanes() * parts, 0);
-            if (!m_loadedKnown) {
-                m_loadedHashes.resize(n);
-                m_loadedCounts.assign(lanes() * parts, 0);
-            }
-            m_refused.assign(lanes(), {});
-        }
+        if (step == 0)
+            begin();
         if (step < kRounds) {
-            eachLane(step,
-                     [this](size_t, size_t lane, size_t from, size_t to) { look(lane, from, to); });
-            m_anyMover = m_anyMover || std::any_of(m_moverCounts.begin(), m_moverCounts.end(),
-                                                   [](size_t c) { return c != 0; });
+            look(size_t(step), 1);
             return false;
         }
         if (step == kRounds) {
-            if (m_anyMover)
-                layOut();
-            // Asked for before the threads start: it may read folders, once.
-            m_unlisted = m_anyMover && m_check.unlisted ? &m_check.unlisted() : nullptr;
-            if (m_unlisted && !m_unlisted->isEmpty())
-                findUnlistedPartitions();
+            layOut();
             return false;
         }
         if (step < 2 * kRounds + 1) {
-            // The partitions in rounds, each thread a run of them.
-            const size_t round = size_t(step - kRounds - 1);
-            if (m_anyMover)
-                eachLane(round, [&](size_t thread, size_t lane, size_t, size_t) {
-                    for (size_t p = parts * lane / lanes(); p < parts * (lane + 1) / lanes(); ++p)
-                        markPartition(m_scratch[thread], p);
-                });
+            markPartitions(size_t(step - kRounds - 1), 1);
             return false;
         }
-        if (m_rows.problems.size() != m_rows.rows.size())
-            m_rows.problems.reset(m_rows.rows.size());
-        for (size_t round = 0; round < kRounds; ++round)
-            eachLane(round,
-                     [this](size_t, size_t lane, size_t from, size_t to) { mark(lane, from, to); });
+        mark();
         return true;
+    }
+
+    // The rest of the work at once. Begun afresh, each pass takes every round together: a
+    // thread is started once per pass, not once per round.
+    void finish()
+    {
+        if (m_next != 0) {
+            while (!step()) {
+            }
+            return;
+        }
+        m_next = 2 * kRounds + 2;
+        begin();
+        look(0, kRounds);
+        layOut();
+        markPartitions(0, kRounds);
+        mark();
     }
 
 private:
@@ -288,14 +272,74 @@ private:
         return m_partitionBits == 0 ? 0 : hash >> (32 - m_partitionBits);
     }
 
-    // work(thread, lane, from, to) for each lane of one round, on the thread (numbered from
-    // 0) that takes it; from and to bound the lane's rows, the same every time.
-    template <typename Work> void eachLane(size_t round, const Work &work)
+    void begin()
+    {
+        const size_t n = m_rows.rows.size();
+        const size_t parts = size_t(1) << m_partitionBits;
+        m_flags.assign(n, 0);
+        if (m_newNameHashes) {
+            m_moverHashes = m_newNameHashes->hashes();
+        } else {
+            m_newHashes.resize(n);
+            m_moverHashes = m_newHashes.data();
+        }
+        m_moverCounts.assign(lanes() * parts, 0);
+        if (!m_loadedKnown) {
+            m_loadedHashes.resize(n);
+            m_loadedCounts.assign(lanes() * parts, 0);
+        }
+        m_refused.assign(lanes(), {});
+    }
+
+    // Each row of rounds [first, first + rounds) looked at.
+    void look(size_t first, size_t rounds)
+    {
+        eachLane(first, rounds,
+                 [this](size_t, size_t lane, size_t from, size_t to) { look(lane, from, to); });
+        m_anyMover = m_anyMover || std::any_of(m_moverCounts.begin(), m_moverCounts.end(),
+                                               [](size_t c) { return c != 0; });
+    }
+
+    // The keys laid out, and the unlisted entries found for each partition.
+    void layOut()
+    {
+        if (m_anyMover)
+            layOutKeys();
+        // Asked for before the threads start: it may read folders, once.
+        m_unlisted = m_anyMover && m_check.unlisted ? &m_check.unlisted() : nullptr;
+        if (m_unlisted && !m_unlisted->isEmpty())
+            findUnlistedPartitions();
+    }
+
+    // The partitions of rounds [first, first + rounds), each lane a run of them.
+    void markPartitions(size_t first, size_t rounds)
+    {
+        if (!m_anyMover)
+            return;
+        const size_t parts = size_t(1) << m_partitionBits;
+        eachLane(first, rounds, [&](size_t thread, size_t lane, size_t, size_t) {
+            for (size_t p = parts * lane / lanes(); p < parts * (lane + 1) / lanes(); ++p)
+                markPartition(m_scratch[thread], p);
+        });
+    }
+
+    void mark()
+    {
+        if (m_rows.problems.size() != m_rows.rows.size())
+            m_rows.problems.reset(m_rows.rows.size());
+        eachLane(0, kRounds,
+                 [this](size_t, size_t lane, size_t from, size_t to) { mark(lane, from, to); });
+    }
+
+    // work(thread, lane, from, to) for each lane of rounds [first, first + rounds), on the
+    // thread (numbered from 0) that takes it; from and to bound the lane's rows, the same
+    // every time.
+    template <typename Work> void eachLane(size_t first, size_t rounds, const Work &work)
     {
         const size_t n = m_rows.rows.size();
         const size_t count = lanes();
-        const size_t end = (round + 1) * lanesPerRound();
-        std::atomic<size_t> next{round * lanesPerRound()};
+        const size_t end = (first + rounds) * lanesPerRound();
+        std::atomic<size_t> next{first * lanesPerRound()};
         RowThreads::onThreads(m_threads, [&](size_t thread) {
             for (size_t lane; (lane = next.fetch_add(1, std::memory_order_relaxed)) < end;)
                 work(thread, lane, n * lane / count, n * (lane + 1) / count);
@@ -354,7 +398,7 @@ private:
     }
 
     // The keys laid out by partition, each lane's rows after the earlier lanes' ones.
-    void layOut()
+    void layOutKeys()
     {
         const size_t parts = size_t(1) << m_partitionBits;
         const auto starts = [&](std::vector<size_t> &counts, std::vector<size_t> &partStarts) {
@@ -371,21 +415,20 @@ private:
         m_keys.movers.resize(starts(m_moverCounts, m_keys.moverStarts));
         if (!m_loadedKnown)
             m_keys.loaded.resize(starts(m_loadedCounts, m_keys.loadedStarts));
-        for (size_t round = 0; round < kRounds; ++round)
-            eachLane(round, [&](size_t, size_t lane, size_t from, size_t to) {
-                size_t *movers = &m_moverCounts[lane * parts];
-                size_t *loaded = m_loadedKnown ? nullptr : &m_loadedCounts[lane * parts];
-                for (size_t i = from; i < to; ++i) {
-                    if (loaded) {
-                        const quint32 h = m_loadedHashes[i];
-                        m_keys.loaded[loaded[partitionOf(h)]++] = NameKey{h, quint32(i)};
-                    }
-                    if (m_flags[i] == Mover) {
-                        const quint32 nh = m_moverHashes[i];
-                        m_keys.movers[movers[partitionOf(nh)]++] = NameKey{nh, quint32(i)};
-                    }
+        eachLane(0, kRounds, [&](size_t, size_t lane, size_t from, size_t to) {
+            size_t *movers = &m_moverCounts[lane * parts];
+            size_t *loaded = m_loadedKnown ? nullptr : &m_loadedCounts[lane * parts];
+            for (size_t i = from; i < to; ++i) {
+                if (loaded) {
+                    const quint32 h = m_loadedHashes[i];
+                    m_keys.loaded[loaded[partitionOf(h)]++] = NameKey{h, quint32(i)};
                 }
-            });
+                if (m_flags[i] == Mover) {
+                    const quint32 nh = m_moverHashes[i];
+                    m_keys.movers[movers[partitionOf(nh)]++] = NameKey{nh, quint32(i)};
+                }
+            }
+        });
         if (!m_loadedKnown && m_check.cache) {
             // Kept for the next marking of the same rows.
             ConflictMarkingCache &kept = *m_check.cache;
@@ -812,11 +855,16 @@ bool ConflictMarking::step()
     return m_done || (m_done = m_work->step());
 }
 
+void ConflictMarking::finish()
+{
+    if (!m_done)
+        m_work->finish();
+    m_done = true;
+}
+
 void markNameConflicts(FileRows &rows, const ConflictCheck &check)
 {
-    ConflictMarking marking(rows, check);
-    while (!marking.step()) {
-    }
+    ConflictMarking(rows, check).finish();
 }
 
 void clearConflictMarks(RowProblems &problems)

@@ -204,6 +204,8 @@ public:
 
     // Does the next step; true once the marks are set.
     bool step();
+    // Does every step left, faster than one at a time.
+    void finish();
 
 private:
     class Work;

@@ -352,11 +352,20 @@ void NameConflictsTest::manyRowsAcrossThreads()
     rows.rows[kRows - 20].newName = rows.rows[kRows - 20].loadedName; // keeps its name
     rows.rows[20].newName = rows.rows[kRows - 20].loadedName;         // exists
     rows.rows[30].newName = rows.rows[kRows - 30].loadedName;         // left by its row
-    markNameConflicts(rows, {});
     QString expected(kRows, QLatin1Char('.'));
     expected[10] = expected[kRows - 10] = QLatin1Char('D');
     expected[20] = QLatin1Char('E');
-    QCOMPARE(marks(rows), expected);
+    // Step by step as the window marks, and at once.
+    for (const bool inSteps : {true, false}) {
+        rows.problems.reset(rows.rows.size());
+        ConflictMarking marking(rows, {});
+        if (inSteps)
+            while (!marking.step()) {
+            }
+        else
+            marking.finish();
+        QCOMPARE(marks(rows), expected);
+    }
 
     // Marked again with every new name its own: those marks go, the rule's own mark stays.
     rows.problems.set(50, RowProblem::RuleFailed, u"no date"_qs);
