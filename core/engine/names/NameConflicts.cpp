@@ -255,7 +255,7 @@ private:
     // turn: a thread that starts late or runs slow (on a busy machine) then does fewer, where
     // with one lane each the other thread would wait for it.
     static constexpr int kRounds = 2;
-    size_t lanesPerRound() const { return m_threads == 1 ? 1 : m_threads * 8; }
+    size_t lanesPerRound() const { return m_threads == 1 ? 1 : m_threads * 2; }
     size_t lanes() const { return lanesPerRound() * kRounds; }
 
     static int partitionBitsFor(size_t n)
@@ -269,7 +269,7 @@ private:
 
     size_t partitionOf(quint32 hash) const
     {
-        return m_partitionBits == 0 ? 0 : hash >> (32 - m_partitionBits);
+        return size_t(quint64(hash) >> (32 - m_partitionBits));
     }
 
     void begin()
@@ -416,16 +416,25 @@ private:
         if (!m_loadedKnown)
             m_keys.loaded.resize(starts(m_loadedCounts, m_keys.loadedStarts));
         eachLane(0, kRounds, [&](size_t, size_t lane, size_t from, size_t to) {
-            size_t *movers = &m_moverCounts[lane * parts];
-            size_t *loaded = m_loadedKnown ? nullptr : &m_loadedCounts[lane * parts];
-            for (size_t i = from; i < to; ++i) {
-                if (loaded) {
-                    const quint32 h = m_loadedHashes[i];
-                    m_keys.loaded[loaded[partitionOf(h)]++] = NameKey{h, quint32(i)};
+            // Held in locals: stores through the keys could change the members, as far as the
+            // compiler knows, so it would load each of them again for every row.
+            const quint8 *const flags = m_flags.data();
+            const quint32 *const hashes = m_moverHashes;
+            NameKey *const keys = m_keys.movers.data();
+            size_t *const movers = &m_moverCounts[lane * parts];
+            if (!m_loadedKnown) {
+                const quint32 *const loadedHashes = m_loadedHashes.data();
+                NameKey *const loadedKeys = m_keys.loaded.data();
+                size_t *const loaded = &m_loadedCounts[lane * parts];
+                for (size_t i = from; i < to; ++i) {
+                    const quint32 h = loadedHashes[i];
+                    loadedKeys[loaded[partitionOf(h)]++] = NameKey{h, quint32(i)};
                 }
-                if (m_flags[i] == Mover) {
-                    const quint32 nh = m_moverHashes[i];
-                    m_keys.movers[movers[partitionOf(nh)]++] = NameKey{nh, quint32(i)};
+            }
+            for (size_t i = from; i < to; ++i) {
+                if (flags[i] == Mover) {
+                    const quint32 h = hashes[i];
+                    keys[movers[partitionOf(h)]++] = NameKey{h, quint32(i)};
                 }
             }
         });
@@ -488,7 +497,10 @@ private:
         // The filter: a bit for each hash's low bits, set by the movers (seen) and by a
         // second mover, a loaded name or an unlisted entry (again).
         std::vector<quint64> seen, again;
-        std::vector<NameKey> candidates; // the movers whose bit is set again
+        // The movers whose bit is set again, and the loaded names whose bit a mover set: the
+        // first so many of each (the rest is room, kept as the partitions grow).
+        std::vector<NameKey> candidates, met;
+        size_t candidateCount = 0, metCount = 0;
         // An open-addressing table of the candidates' names: each slot the name's hash with
         // its lowest bit set (0: free), and beside it the candidate's index. Mostly free, so
         // that a look-up of a name no candidate has ends at once.
@@ -534,10 +546,21 @@ private:
             again[b >> 6] |= seen[b >> 6] & bit;
             seen[b >> 6] |= bit;
         }
+        // The loaded names that meet a mover's bit are kept for the exact grouping: few,
+        // where the grouping would otherwise read every loaded name a second time. Written
+        // whether kept or not, so that no branch depends on the names.
+        if (scratch.met.size() < loadedCount)
+            scratch.met.resize(loadedCount);
+        NameKey *const met = scratch.met.data();
+        size_t metCount = 0;
         for (size_t l = 0; l < loadedCount; ++l) {
             const quint32 b = loaded[l].hash & bitMask;
-            again[b >> 6] |= seen[b >> 6] & (quint64(1) << (b & 63));
+            const quint64 hit = seen[b >> 6] & (quint64(1) << (b & 63));
+            again[b >> 6] |= hit;
+            met[metCount] = loaded[l];
+            metCount += hit != 0;
         }
+        scratch.metCount = metCount;
         if (m_unlisted && !m_unlisted->isEmpty()) {
             const quint32 *const unlisted = m_unlisted->sortedHashes().data();
             for (size_t u = m_unlistedStarts[p]; u < m_unlistedStarts[p + 1]; ++u) {
@@ -545,23 +568,26 @@ private:
                 again[b >> 6] |= seen[b >> 6] & (quint64(1) << (b & 63));
             }
         }
-        scratch.candidates.clear();
+        if (scratch.candidates.size() < count)
+            scratch.candidates.resize(count);
+        NameKey *const candidates = scratch.candidates.data();
+        size_t candidateCount = 0;
         for (size_t k = 0; k < count; ++k) {
             const quint32 b = movers[k].hash & bitMask;
-            if (again[b >> 6] & (quint64(1) << (b & 63)))
-                scratch.candidates.push_back(movers[k]);
+            candidates[candidateCount] = movers[k];
+            candidateCount += (again[b >> 6] >> (b & 63)) & 1;
         }
-        if (!scratch.candidates.empty())
-            groupCandidates(scratch, loaded, loadedCount, bitMask);
+        scratch.candidateCount = candidateCount;
+        if (candidateCount != 0)
+            groupCandidates(scratch);
     }
 
-    // The exact grouping of the candidates by new name, and of the loaded names whose bit is
-    // set again.
-    void groupCandidates(Scratch &scratch, const NameKey *loaded, size_t loadedCount,
-                         quint32 bitMask)
+    // The exact grouping of the candidates by new name, and of the loaded names that met
+    // their bits.
+    void groupCandidates(Scratch &scratch)
     {
         const NameKey *const movers = scratch.candidates.data();
-        const size_t count = scratch.candidates.size();
+        const size_t count = scratch.candidateCount;
         // At most an eighth full.
         const size_t mask = std::bit_ceil(count * 8) - 1;
         scratch.hashes.assign(mask + 1, 0);
@@ -592,19 +618,15 @@ private:
                 }
             }
         }
-        const quint64 *const again = scratch.again.data();
-        for (size_t l = 0; l < loadedCount; ++l) {
-            const quint32 b = loaded[l].hash & bitMask;
-            if (!(again[b >> 6] & (quint64(1) << (b & 63))))
-                continue;
-            const quint32 hash = loaded[l].hash | 1;
+        for (size_t l = 0; l < scratch.metCount; ++l) {
+            const NameKey &loaded = scratch.met[l];
+            const quint32 hash = loaded.hash | 1;
             for (size_t s = hash & mask; hashes[s] != 0; s = (s + 1) & mask) {
                 if (hashes[s] != hash)
                     continue;
-                const quint32 row = loaded[l].row;
-                const FileRow &r = m_rows.rows[row];
+                const FileRow &r = m_rows.rows[loaded.row];
                 if (same(movers[keys[s]].row, r, r.loadedName)) {
-                    state[keys[s]] |= (m_flags[row] & Mover) ? Released : Kept;
+                    state[keys[s]] |= (m_flags[loaded.row] & Mover) ? Released : Kept;
                     break;
                 }
             }
