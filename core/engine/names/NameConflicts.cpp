@@ -718,6 +718,8 @@ char16_t foldedUnit(char16_t c)
 
 // Eight code units, taken and tested at once.
 using Units = std::uint16_t __attribute__((vector_size(16)));
+// Sixteen bytes: the low bytes of sixteen units.
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
 
 constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ull;
 constexpr quint64 kSecret = 0xA0761D6478BD642Full;
@@ -751,15 +753,27 @@ quint64 wordAt(const char16_t *at, qsizetype count)
     return word;
 }
 
-// One block of eight units mixed into h. Fold: bit 5 of every unit set, which takes 'A' to
-// 'a' and so on; it also joins a few pairs of other units ('@' and '`', NUL and space), which
-// costs a comparison now and then, never a wrong answer. beyond and bad gain set bits for a
-// unit beyond ASCII and for a '/' or NUL.
-template <bool Fold>
-[[gnu::always_inline]] inline quint64 mixBlock(quint64 h, Units v, Units &beyond, Units &bad)
+// The low bytes of first and then second (a mask and a pack, on x86).
+[[gnu::always_inline]] inline Bytes lowBytes(Units first, Units second)
+{
+    return __builtin_shufflevector(Bytes(first), Bytes(second), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18,
+                                   20, 22, 24, 26, 28, 30);
+}
+
+// beyond gains the bits of every unit of v, bad a set lane for a '/' or NUL.
+[[gnu::always_inline]] inline void test(Units v, Units &beyond, Units &bad)
 {
     beyond |= v;
     bad |= Units((v == 0) | (v == u'/'));
+}
+
+// One block of sixteen bytes (eight units, or sixteen low bytes) mixed into h. Fold: bit 5 of
+// every lane set, which takes 'A' to 'a' and so on; it also joins a few pairs of other units
+// ('@' and '`', NUL and space), which costs a comparison now and then, never a wrong answer.
+template <bool Fold, typename Block>
+[[gnu::always_inline]] inline quint64 mixBlock(quint64 h, Block v)
+{
+    static_assert(sizeof(Block) == 16);
     if constexpr (Fold)
         v |= 0x20;
     quint64 words[2];
@@ -769,6 +783,13 @@ template <bool Fold>
     return (quint64(product) ^ quint64(product >> 64)) + h;
 }
 
+quint64 finished(quint64 h)
+{
+    h ^= h >> 29;
+    h *= kMultiplier;
+    return h ^ (h >> 32);
+}
+
 bool anySet(Units v)
 {
     quint64 words[2];
@@ -776,28 +797,59 @@ bool anySet(Units v)
     return (words[0] | words[1]) != 0;
 }
 
-// A hash of size units from units, eight at a time (the last eight may overlap the ones
-// before), case-folded as mixBlock does when Fold. beyond and bad as mixBlock has them.
+// A hash of size units from units, case-folded as mixBlock does when Fold, that reads only
+// each unit's low byte from the eighth unit on: it tells apart names whose units are all
+// ASCII, which most names are, with half the blocks. Every unit is tested on the way (beyond,
+// bad as test() has them); the last block may overlap the ones before.
 template <bool Fold>
-[[gnu::always_inline]] inline quint64 blockHash(const char16_t *units, qsizetype size,
-                                                Units &beyond, Units &bad)
+[[gnu::always_inline]] inline quint64 narrowHash(const char16_t *units, qsizetype size,
+                                                 Units &beyond, Units &bad)
 {
     quint64 h = quint64(size) * kMultiplier;
     if (size < 8) {
         // The first four and the last four, or fewer padded.
         const quint64 first = wordAt(units, size);
-        const quint64 last = size >= 4 ? wordAt(units + size - 4, 4) : first;
-        h = mixBlock<Fold>(h, unitsOf(first, last), beyond, bad);
-    } else {
-        qsizetype k = 0;
-        for (; k + 8 <= size; k += 8)
-            h = mixBlock<Fold>(h, unitsAt(units + k), beyond, bad);
-        if (k < size)
-            h = mixBlock<Fold>(h, unitsAt(units + size - 8), beyond, bad);
+        const Units v = unitsOf(first, size >= 4 ? wordAt(units + size - 4, 4) : first);
+        test(v, beyond, bad);
+        return finished(mixBlock<Fold>(h, v));
     }
-    h ^= h >> 29;
-    h *= kMultiplier;
-    return h ^ (h >> 32);
+    if (size < 16) {
+        const Units first = unitsAt(units), last = unitsAt(units + size - 8);
+        test(first, beyond, bad);
+        test(last, beyond, bad);
+        return finished(mixBlock<Fold>(h, lowBytes(first, last)));
+    }
+    qsizetype k = 0;
+    for (; k + 16 <= size; k += 16) {
+        const Units first = unitsAt(units + k), second = unitsAt(units + k + 8);
+        test(first, beyond, bad);
+        test(second, beyond, bad);
+        h = mixBlock<Fold>(h, lowBytes(first, second));
+    }
+    if (k < size) {
+        const Units first = unitsAt(units + size - 16), second = unitsAt(units + size - 8);
+        test(first, beyond, bad);
+        test(second, beyond, bad);
+        h = mixBlock<Fold>(h, lowBytes(first, second));
+    }
+    return finished(h);
+}
+
+// A hash of size whole units, eight at a time, for names with units beyond ASCII.
+template <bool Fold> quint64 wideHash(const char16_t *units, qsizetype size)
+{
+    quint64 h = quint64(size) * kMultiplier;
+    if (size < 8) {
+        const quint64 first = wordAt(units, size);
+        return finished(
+            mixBlock<Fold>(h, unitsOf(first, size >= 4 ? wordAt(units + size - 4, 4) : first)));
+    }
+    qsizetype k = 0;
+    for (; k + 8 <= size; k += 8)
+        h = mixBlock<Fold>(h, unitsAt(units + k));
+    if (k < size)
+        h = mixBlock<Fold>(h, unitsAt(units + size - 8));
+    return finished(h);
 }
 
 // A hash of the code units, case-folded when Fold: names that sameIgnoringCase takes for one
@@ -807,23 +859,32 @@ template <bool Fold> quint32 unitHash(const QString &name, bool &plain)
     const auto *units = reinterpret_cast<const char16_t *>(name.constData());
     const qsizetype size = name.size();
     Units beyond = {}, bad = {};
-    quint64 h = blockHash<Fold>(units, size, beyond, bad);
+    const quint64 h = narrowHash<Fold>(units, size, beyond, bad);
     const bool ascii = !anySet(beyond & 0xFF80);
     plain = ascii && !anySet(bad);
-    if (Fold && !ascii) {
-        // Folded unit by unit first; the ASCII units come out as the blocks fold them.
-        char16_t buffer[256] = {};
-        std::u16string longer;
-        char16_t *folded = buffer;
-        if (size > qsizetype(std::size(buffer))) {
-            longer.resize(size_t(size));
-            folded = longer.data();
-        }
-        for (qsizetype k = 0; k < size; ++k)
-            folded[k] = foldedUnit(units[k]);
-        h = blockHash<Fold>(folded, size, beyond, bad);
+    if (ascii)
+        return quint32(h);
+    if (!Fold)
+        return quint32(wideHash<Fold>(units, size));
+    // Folded unit by unit first. What folds to ASCII only (as the Kelvin sign does) is hashed
+    // as an ASCII name is, so that it shares the hash of its ASCII case variants.
+    char16_t buffer[256];
+    std::u16string longer;
+    char16_t *folded = buffer;
+    if (size > qsizetype(std::size(buffer))) {
+        longer.resize(size_t(size));
+        folded = longer.data();
     }
-    return quint32(h);
+    char16_t foldedBeyond = 0;
+    for (qsizetype k = 0; k < size; ++k) {
+        folded[k] = foldedUnit(units[k]);
+        foldedBeyond |= folded[k];
+    }
+    if (foldedBeyond < 0x80) {
+        Units unused = {};
+        return quint32(narrowHash<Fold>(folded, size, unused, unused));
+    }
+    return quint32(wideHash<Fold>(folded, size));
 }
 
 quint32 nameHash(bool ignoreCase, quint32 folder, const QString &name, bool &plain)

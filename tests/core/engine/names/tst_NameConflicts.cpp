@@ -247,11 +247,12 @@ void NameConflictsTest::oneUnlistedNameInManyFolders()
 
 void NameConflictsTest::caseVariantsOfEveryLength()
 {
-    // Names are hashed eight characters at a time, the last eight (or four) overlapping the
-    // ones before, and names beyond ASCII are folded apart: every length and every place of
-    // the character that differs is tried. The Kelvin sign folds to 'k', so a name with it is
-    // the ASCII name's duplicate; '@' and '`' hash alike and are still two names.
-    const QString letters = u"aBcDeFgHiJkLmNoPqRsTuVwXyZ"_qs;
+    // Names are hashed in blocks (of sixteen low bytes, or of eight characters beyond ASCII),
+    // the last block overlapping the ones before, and names beyond ASCII are folded apart:
+    // every length up to three blocks and every place of the character that differs is tried.
+    // The Kelvin sign folds to 'k', so a name with it is the ASCII name's duplicate; '@' and
+    // '`' hash alike and are still two names.
+    const QString letters = u"aBcDeFgHiJkLmNoPqRsTuVwXyZ"_qs.repeated(2);
     struct Variant
     {
         QChar one, other;
@@ -261,7 +262,7 @@ void NameConflictsTest::caseVariantsOfEveryLength()
                                 {QChar(0xC4), QChar(0xE4), u"DD"_qs},
                                 {QChar(0x212A), QLatin1Char('K'), u"DD"_qs},
                                 {QLatin1Char('@'), QLatin1Char('`'), u".."_qs}};
-    for (int size = 1; size <= 20; ++size)
+    for (int size = 1; size <= 40; ++size)
         for (int at = 0; at < size; ++at)
             for (const Variant &variant : variants) {
                 QString name = letters.left(size);
@@ -284,10 +285,10 @@ void NameConflictsTest::caseVariantsOfEveryLength()
 void NameConflictsTest::refusedUnitsAtEveryPlace()
 {
     // The recompute's hashes find '/', NUL and half a character in the same pass that hashes
-    // the name, eight units at a time with the last block overlapping: every length and every
-    // place must refuse the name as invalidNameDetail does, and a letter beyond ASCII must not.
+    // the name, in blocks with the last one overlapping: every length and every place must
+    // refuse the name as invalidNameDetail does, and a letter beyond ASCII must not.
     const QChar units[] = {QLatin1Char('/'), QChar(0), QChar(0xD800), QChar(0xE9)};
-    for (int size = 1; size <= 20; ++size)
+    for (int size = 1; size <= 40; ++size)
         for (int at = 0; at < size; ++at)
             for (const QChar unit : units) {
                 QString name(size, QLatin1Char('n'));
