@@ -179,6 +179,9 @@ bool isConflictMark(RowProblem p)
 struct PartitionedKeys
 {
     std::vector<NameKey> movers, loaded;
+    // Beside each loaded key, its bit in its partition's filter: a quarter of the key's
+    // bytes, so that the filter reads far less than the keys.
+    std::vector<quint16> loadedBits;
     std::vector<size_t> moverStarts, loadedStarts; // partitions + 1 each
 };
 
@@ -194,6 +197,7 @@ public:
         : m_rows(rows), m_check(std::move(check)),
           m_threads(RowThreads::threadsFor(rows.rows.size())),
           m_partitionBits(partitionBitsFor(rows.rows.size())),
+          m_bitMask(bitMaskFor(rows.rows.size(), m_partitionBits)),
           m_loadedKnown(m_check.cache &&
                         m_check.cache->fits(rows.rows.size(), m_check.ignoreCase, m_partitionBits)),
           m_newNameHashes(m_check.newNameHashes &&
@@ -265,6 +269,15 @@ private:
         while (bits < 14 && (n >> bits) > 1024)
             ++bits;
         return bits;
+    }
+
+    // About 32 bits in a partition's filter for each row of the partition: a bit is set again
+    // by chance for one name in 16 when every row is renamed. At most 16 bits to a bit's
+    // place, so that the loaded names' places take two bytes each.
+    static quint32 bitMaskFor(size_t n, int partitionBits)
+    {
+        const size_t bits = std::bit_ceil(std::max<size_t>(1, n >> partitionBits) * 32);
+        return quint32(std::clamp<size_t>(bits, 64, size_t(1) << 16) - 1);
     }
 
     size_t partitionOf(quint32 hash) const
@@ -413,8 +426,10 @@ private:
             return at;
         };
         m_keys.movers.resize(starts(m_moverCounts, m_keys.moverStarts));
-        if (!m_loadedKnown)
+        if (!m_loadedKnown) {
             m_keys.loaded.resize(starts(m_loadedCounts, m_keys.loadedStarts));
+            m_keys.loadedBits.resize(m_keys.loaded.size());
+        }
         eachLane(0, kRounds, [&](size_t, size_t lane, size_t from, size_t to) {
             // Held in locals: stores through the keys could change the members, as far as the
             // compiler knows, so it would load each of them again for every row.
@@ -425,10 +440,13 @@ private:
             if (!m_loadedKnown) {
                 const quint32 *const loadedHashes = m_loadedHashes.data();
                 NameKey *const loadedKeys = m_keys.loaded.data();
+                quint16 *const loadedBits = m_keys.loadedBits.data();
                 size_t *const loaded = &m_loadedCounts[lane * parts];
                 for (size_t i = from; i < to; ++i) {
                     const quint32 h = loadedHashes[i];
-                    loadedKeys[loaded[partitionOf(h)]++] = NameKey{h, quint32(i)};
+                    const size_t at = loaded[partitionOf(h)]++;
+                    loadedKeys[at] = NameKey{h, quint32(i)};
+                    loadedBits[at] = quint16(h & m_bitMask);
                 }
             }
             for (size_t i = from; i < to; ++i) {
@@ -442,6 +460,7 @@ private:
             // Kept for the next marking of the same rows.
             ConflictMarkingCache &kept = *m_check.cache;
             kept.m_keys = std::move(m_keys.loaded);
+            kept.m_bits = std::move(m_keys.loadedBits);
             kept.m_starts = std::move(m_keys.loadedStarts);
             kept.m_rows = m_rows.rows.size();
             kept.m_ignoreCase = m_check.ignoreCase;
@@ -482,6 +501,10 @@ private:
     {
         return m_loadedKnown ? m_check.cache->m_starts : m_keys.loadedStarts;
     }
+    const std::vector<quint16> &loadedBits() const
+    {
+        return m_loadedKnown ? m_check.cache->m_bits : m_keys.loadedBits;
+    }
 
     bool same(quint32 row, const FileRow &other, const QString &name) const
     {
@@ -497,10 +520,13 @@ private:
         // The filter: a bit for each hash's low bits, set by the movers (seen) and by a
         // second mover, a loaded name or an unlisted entry (again).
         std::vector<quint64> seen, again;
-        // The movers whose bit is set again, and the loaded names whose bit a mover set: the
-        // first so many of each (the rest is room, kept as the partitions grow).
-        std::vector<NameKey> candidates, met;
+        // The movers whose bit is set again, and the loaded names whose bit a mover set (by
+        // their place among the partition's keys, metKeys): the first so many of each (the
+        // rest is room, kept as the partitions grow).
+        std::vector<NameKey> candidates;
+        std::vector<quint32> met;
         size_t candidateCount = 0, metCount = 0;
+        const NameKey *metKeys = nullptr;
         // An open-addressing table of the candidates' names: each slot the name's hash with
         // its lowest bit set (0: free), and beside it the candidate's index. Mostly free, so
         // that a look-up of a name no candidate has ends at once.
@@ -531,13 +557,11 @@ private:
         const size_t count = m_keys.moverStarts[p + 1] - m_keys.moverStarts[p];
         if (count == 0)
             return;
-        const NameKey *loaded = loadedKeys().data() + loadedStarts()[p];
+        const quint16 *const loaded = loadedBits().data() + loadedStarts()[p];
         const size_t loadedCount = loadedStarts()[p + 1] - loadedStarts()[p];
-        // About 32 bits for each mover: a bit is set again by chance for one name in 16.
-        const size_t bits = std::max<size_t>(64, std::bit_ceil(count * 32));
-        const quint32 bitMask = quint32(bits - 1);
-        scratch.seen.assign(bits / 64, 0);
-        scratch.again.assign(bits / 64, 0);
+        const quint32 bitMask = m_bitMask;
+        scratch.seen.assign(size_t(bitMask) / 64 + 1, 0);
+        scratch.again.assign(size_t(bitMask) / 64 + 1, 0);
         quint64 *const seen = scratch.seen.data();
         quint64 *const again = scratch.again.data();
         for (size_t k = 0; k < count; ++k) {
@@ -547,20 +571,26 @@ private:
             seen[b >> 6] |= bit;
         }
         // The loaded names that meet a mover's bit are kept for the exact grouping: few,
-        // where the grouping would otherwise read every loaded name a second time. Written
-        // whether kept or not, so that no branch depends on the names.
+        // where the grouping would otherwise read every loaded key. Written whether kept or
+        // not, so that no branch depends on the names.
         if (scratch.met.size() < loadedCount)
             scratch.met.resize(loadedCount);
-        NameKey *const met = scratch.met.data();
+        const NameKey *const loadedKeys = this->loadedKeys().data() + loadedStarts()[p];
+        quint32 *const met = scratch.met.data();
         size_t metCount = 0;
         for (size_t l = 0; l < loadedCount; ++l) {
-            const quint32 b = loaded[l].hash & bitMask;
+            const quint32 b = loaded[l];
             const quint64 hit = seen[b >> 6] & (quint64(1) << (b & 63));
             again[b >> 6] |= hit;
-            met[metCount] = loaded[l];
+            met[metCount] = quint32(l);
             metCount += hit != 0;
         }
         scratch.metCount = metCount;
+        scratch.metKeys = loadedKeys;
+        // Their keys lie apart, each a miss of the cache: asked for now, all at once, they
+        // arrive while the candidates are gathered.
+        for (size_t m = 0; m < metCount; ++m)
+            __builtin_prefetch(loadedKeys + met[m]);
         if (m_unlisted && !m_unlisted->isEmpty()) {
             const quint32 *const unlisted = m_unlisted->sortedHashes().data();
             for (size_t u = m_unlistedStarts[p]; u < m_unlistedStarts[p + 1]; ++u) {
@@ -619,7 +649,7 @@ private:
             }
         }
         for (size_t l = 0; l < scratch.metCount; ++l) {
-            const NameKey &loaded = scratch.met[l];
+            const NameKey &loaded = scratch.metKeys[scratch.met[l]];
             const quint32 hash = loaded.hash | 1;
             for (size_t s = hash & mask; hashes[s] != 0; s = (s + 1) & mask) {
                 if (hashes[s] != hash)
@@ -684,6 +714,7 @@ private:
     const ConflictCheck m_check;
     const size_t m_threads;
     const int m_partitionBits;
+    const quint32 m_bitMask; // a hash's bit in its partition's filter
     // The loaded names laid out already (the caller's kept keys fit), and the new names'
     // hashes the recompute took (null when they do not fit).
     bool m_loadedKnown;

@@ -146,6 +146,7 @@ public:
     {
         m_rows = 0;
         m_keys.clear();
+        m_bits.clear();
         m_starts.clear();
     }
 
@@ -161,6 +162,7 @@ private:
     bool m_ignoreCase = false;
     int m_partitionBits = 0;
     std::vector<NameKey> m_keys;       // by partition, in row order within each
+    std::vector<quint16> m_bits;       // beside each key, its bit in the partition's filter
     std::vector<std::size_t> m_starts; // where each partition starts, and the end
     // Lent to the marking under way.
     std::vector<quint8> m_flags;
