@@ -883,22 +883,14 @@ template <bool Fold> quint64 wideHash(const char16_t *units, qsizetype size)
     return finished(h);
 }
 
-// A hash of the code units, case-folded when Fold: names that sameIgnoringCase takes for one
-// have the same. plain: every unit is ASCII and none is '/' or NUL, found on the way.
-template <bool Fold> quint32 unitHash(const QString &name, bool &plain)
+// The hash of a name with units beyond ASCII: folded unit by unit first when Fold. What folds
+// to ASCII only (as the Kelvin sign does) is hashed as an ASCII name is, so that it shares the
+// hash of its ASCII case variants. Kept out of unitHash, whose frame stays small without it.
+template <bool Fold>
+[[gnu::noinline]] quint64 beyondAsciiHash(const char16_t *units, qsizetype size)
 {
-    const auto *units = reinterpret_cast<const char16_t *>(name.constData());
-    const qsizetype size = name.size();
-    Units beyond = {}, bad = {};
-    const quint64 h = narrowHash<Fold>(units, size, beyond, bad);
-    const bool ascii = !anySet(beyond & 0xFF80);
-    plain = ascii && !anySet(bad);
-    if (ascii)
-        return quint32(h);
     if (!Fold)
-        return quint32(wideHash<Fold>(units, size));
-    // Folded unit by unit first. What folds to ASCII only (as the Kelvin sign does) is hashed
-    // as an ASCII name is, so that it shares the hash of its ASCII case variants.
+        return wideHash<Fold>(units, size);
     char16_t buffer[256];
     std::u16string longer;
     char16_t *folded = buffer;
@@ -913,9 +905,22 @@ template <bool Fold> quint32 unitHash(const QString &name, bool &plain)
     }
     if (foldedBeyond < 0x80) {
         Units unused = {};
-        return quint32(narrowHash<Fold>(folded, size, unused, unused));
+        return narrowHash<Fold>(folded, size, unused, unused);
     }
-    return quint32(wideHash<Fold>(folded, size));
+    return wideHash<Fold>(folded, size);
+}
+
+// A hash of the code units, case-folded when Fold: names that sameIgnoringCase takes for one
+// have the same. plain: every unit is ASCII and none is '/' or NUL, found on the way.
+template <bool Fold> quint32 unitHash(const QString &name, bool &plain)
+{
+    const auto *units = reinterpret_cast<const char16_t *>(name.constData());
+    const qsizetype size = name.size();
+    Units beyond = {}, bad = {};
+    const quint64 h = narrowHash<Fold>(units, size, beyond, bad);
+    const bool ascii = !anySet(beyond & 0xFF80);
+    plain = ascii && !anySet(bad);
+    return quint32(ascii ? h : beyondAsciiHash<Fold>(units, size));
 }
 
 quint32 nameHash(bool ignoreCase, quint32 folder, const QString &name, bool &plain)
