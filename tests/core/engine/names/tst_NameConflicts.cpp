@@ -338,6 +338,15 @@ void NameConflictsTest::marksFollowTheNewNames()
     QVERIFY(steps > 2);
     QCOMPARE(marks(rows), u"DDIR"_qs);
     QVERIFY(marking.step()); // done stays done
+
+    // Begun in steps, finished at once: the steps done are not done again.
+    rows.rows[1].newName = u"m"_qs;
+    ConflictMarking halfway(rows, {});
+    QVERIFY(!halfway.step());
+    QVERIFY(!halfway.step());
+    halfway.finish();
+    QCOMPARE(marks(rows), u"..IR"_qs);
+    QVERIFY(halfway.step());
 }
 
 void NameConflictsTest::manyRowsAcrossThreads()
